@@ -8,6 +8,7 @@
 #include "store/recordsettext.h"
 #include "store/revisions.h"
 #include "store/scramble.h"
+#include "store/serveraddress.h"
 #include "store/transaction.h"
 
 #include "printers.h"
@@ -511,6 +512,41 @@ TEST(ServerSql, NamesAndQuestionMarksBecomeNumberedParametersOutsideQuotes)
     EXPECT_TRUE(is_calendar_server(QStringLiteral("postgresql://ann@db.example/dayvane?sslmode=require")));
     EXPECT_TRUE(is_calendar_server(QStringLiteral("host=/run/postgresql dbname=dayvane")));
     EXPECT_FALSE(is_calendar_server(QStringLiteral("/srv/share/QZDB.mdb")));
+}
+
+// Passwords come out of an address as libpq reads it, the rest of the text
+// stays as written.
+TEST(ServerAddress, APasswordIsReadCutAndMaskedLeavingTheRestAsWritten)
+{
+    struct Case { const char *address, *stripped, *masked, *password; };
+    const Case cases[] = {
+        {R"(host=db dbname=x password='a b\'c' user=ann)", "host=db dbname=x user=ann",
+         "host=db dbname=x password=*** user=ann", "a b'c"},
+        {"host=db application_name='the password=none' password=pw", "host=db application_name='the password=none'",
+         "host=db application_name='the password=none' password=***", "pw"},
+        {R"(password = p\ w  host=db)", "host=db", "password = ***  host=db", "p w"},
+        {"host=db password=pw dayvane_request_timeout=5", "host=db dayvane_request_timeout=5",
+         "host=db password=*** dayvane_request_timeout=5", "pw"},
+        {"postgresql://ann:p%40ss@host1:5432,host2:5433/db?sslmode=require",
+         "postgresql://ann@host1:5432,host2:5433/db?sslmode=require",
+         "postgresql://ann:***@host1:5432,host2:5433/db?sslmode=require", "p@ss"},
+        {"postgresql://ann@%2Fvar%2Frun%2Fpostgresql/db?password=x%26y&connect_timeout=3",
+         "postgresql://ann@%2Fvar%2Frun%2Fpostgresql/db?connect_timeout=3",
+         "postgresql://ann@%2Fvar%2Frun%2Fpostgresql/db?password=***&connect_timeout=3", "x&y"},
+        {"postgres:///db?host=/tmp&password=pw", "postgres:///db?host=/tmp", "postgres:///db?host=/tmp&password=***", "pw"},
+        {"postgresql://h1,h2/db", "postgresql://h1,h2/db", "postgresql://h1,h2/db", ""},
+        {"/srv/share/password=x/QZDB.mdb", "/srv/share/password=x/QZDB.mdb", "/srv/share/password=x/QZDB.mdb", ""},
+    };
+    for (const Case &c : cases) {
+        const QString address = QString::fromUtf8(c.address);
+        EXPECT_EQ(std::tuple(without_password(address), masked(address), server_address_password(address)),
+                  std::tuple(QString::fromUtf8(c.stripped), QString::fromUtf8(c.masked), QByteArray(c.password)))
+            << c.address;
+    }
+    const QString limited = QStringLiteral("postgresql://h/db?dayvane_request_timeout=5");
+    EXPECT_EQ(std::tuple(address_setting(limited, QStringLiteral("dayvane_request_timeout")),
+                         without_setting(limited, QStringLiteral("dayvane_request_timeout"))),
+              std::tuple(std::optional(QStringLiteral("5")), QStringLiteral("postgresql://h/db")));
 }
 
 // A year of days is written in a handful of requests, however many days it
